@@ -1,0 +1,9 @@
+// The window's icon.
+#pragma once
+
+namespace desktop {
+
+// To be called before the window is made.
+void set_icon();
+
+}  // namespace desktop

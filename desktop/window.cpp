@@ -1,0 +1,100 @@
+#include "window.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+#include "failure.h"
+#include "icon.h"
+
+namespace desktop {
+namespace {
+
+using platform::Page;
+
+// Left to itself and without a display, SDL settles for text art in the terminal, or for no picture
+// at all. So only drivers with a window are tried, and of those only the ones the user allows.
+void start_video() {
+  const char* const variable = "SDL_VIDEODRIVER";
+  const char* const setting = std::getenv(variable);
+  const std::string allowed = setting != nullptr ? setting : "";
+  std::string reason;
+  for (const char* driver : {"x11", "wayland"}) {
+    if (!allowed.empty() && allowed.find(driver) == std::string::npos) {
+      continue;
+    }
+    setenv(variable, driver, 1);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) {
+      return;
+    }
+    if (reason.empty()) {
+      reason = SDL_GetError();
+    }
+    SDL_Quit();
+  }
+  fail_without_window(reason.empty() ? "The chosen video driver has no window" : reason.c_str());
+}
+
+}  // namespace
+
+Window::Window() {
+  start_video();
+  SDL_WM_SetCaption("Untitled", "Untitled");
+  set_icon();
+  SDL_EnableUNICODE(1);
+}
+
+Window::~Window() {
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_Quit();
+}
+
+void Window::present(const Page& page) {
+  if (surface_ == nullptr || surface_->h != page.height()) {
+    open(page.height());
+  }
+  if (SDL_LockSurface(surface_) == 0) {
+    paint_page(page, *surface_);
+    SDL_UnlockSurface(surface_);
+    SDL_Flip(surface_);
+  }
+}
+
+void Window::switch_full_screen() {
+  if (surface_ != nullptr) {
+    full_screen_ = !full_screen_;
+    open(surface_->h);
+  }
+}
+
+void Window::open(int height) {
+  const auto set_mode = [&](Uint32 flags) {
+    surface_ = SDL_SetVideoMode(Page::width, height, 32, flags);
+    return surface_ != nullptr;
+  };
+  full_screen_ = full_screen_ && set_mode(SDL_SWSURFACE | SDL_FULLSCREEN);
+  if (!full_screen_ && !set_mode(SDL_SWSURFACE)) {
+    fail_without_window(SDL_GetError());
+  }
+}
+
+void paint_page(const Page& page, SDL_Surface& surface) {
+  std::array<Uint32, platform::palette.size()> pixel_of{};
+  for (std::size_t index = 0; index < pixel_of.size(); ++index) {
+    const std::uint32_t rgb = platform::palette[index];
+    pixel_of[index] = SDL_MapRGB(surface.format, static_cast<Uint8>(rgb >> 16U),
+                                 static_cast<Uint8>(rgb >> 8U), static_cast<Uint8>(rgb));
+  }
+
+  auto* row = static_cast<Uint32*>(surface.pixels);
+  for (int y = 0; y < page.height(); ++y) {
+#pragma GCC unroll 8  // which makes up for reading each pixel as an atomic
+    for (int x = 0; x < Page::width; ++x) {
+      row[x] = pixel_of[static_cast<std::size_t>(page.at({x, y}))];
+    }
+    row += surface.pitch / sizeof(Uint32);
+  }
+}
+
+}  // namespace desktop
