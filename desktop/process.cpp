@@ -1,14 +1,14 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <libgen.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <csignal>
-#include <filesystem>
-#include <system_error>
 
 namespace desktop {
 namespace {
@@ -16,9 +16,9 @@ namespace {
 constexpr std::array stop_signals{SIGINT, SIGTERM};
 
 bool enter_program_folder() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return !error && chdir(program.parent_path().c_str()) == 0;
+  std::array<char, PATH_MAX> program{};
+  return readlink("/proc/self/exe", program.data(), program.size() - 1) > 0 &&
+         chdir(dirname(program.data())) == 0;
 }
 
 }  // namespace

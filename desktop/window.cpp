@@ -1,9 +1,12 @@
 #include "window.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
+#include <span>
 
 #include "failure.h"
 #include "icon.h"
@@ -13,27 +16,31 @@ namespace {
 
 using platform::Page;
 
+constexpr const char* driver_variable = "SDL_VIDEODRIVER";
+
+bool user_rules_out(const char* driver) {
+  const char* const chosen = std::getenv(driver_variable);
+  return chosen != nullptr && *chosen != '\0' && strcasestr(chosen, driver) == nullptr;
+}
+
 // Left to itself and without a display, SDL settles for text art in the terminal, or for no picture
-// at all. So only drivers with a window are tried, and of those only the ones the user allows.
+// at all. So only drivers with a window are tried.
 void start_video() {
-  const char* const variable = "SDL_VIDEODRIVER";
-  const char* const setting = std::getenv(variable);
-  const std::string allowed = setting != nullptr ? setting : "";
-  std::string reason;
-  for (const char* driver : {"x11", "wayland"}) {
-    if (!allowed.empty() && allowed.find(driver) == std::string::npos) {
-      continue;
-    }
-    setenv(variable, driver, 1);
+  std::array drivers{"x11", "wayland"};
+  const std::span allowed(drivers.begin(),
+                          std::remove_if(drivers.begin(), drivers.end(), user_rules_out));
+  std::array<char, 256> reason{"The chosen video driver has no window"};
+  for (const char* driver : allowed) {
+    setenv(driver_variable, driver, 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) {
       return;
     }
-    if (reason.empty()) {
-      reason = SDL_GetError();
+    if (driver == allowed.front()) {
+      std::snprintf(reason.data(), reason.size(), "%s", SDL_GetError());
     }
     SDL_Quit();
   }
-  fail_without_window(reason.empty() ? "The chosen video driver has no window" : reason.c_str());
+  fail_without_window(reason.data());
 }
 
 }  // namespace
