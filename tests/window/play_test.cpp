@@ -48,6 +48,7 @@ class Play : public WindowTest {
 INSTANTIATE_TEST_SUITE_P(, Play, both_builds);
 
 TEST_P(Play, OpensItsWindowOnTheChosenBuildOfSdl) {
+  environment.emplace_back("SDL_VIDEODRIVER=X11");  // SDL takes the name in either case
   ASSERT_TRUE(starts());
   EXPECT_EQ(desktop.caption(), "Untitled");
   EXPECT_EQ(desktop.window().height(), 480);
@@ -63,15 +64,19 @@ TEST_P(Play, EitherSideWinsAndAKeyAtThePromptEndsTheProgram) {
     const char* banner;
     Colour colour;
   } games[]{{"7 4 8 5 9", "RED WINS!", Colour::red}, {"4 7 5 8 x 9", "GREEN WINS!", Colour::green}};
-  for (const auto& [keys, banner, colour] : games) {
+  for (const auto& game : games) {
     ASSERT_TRUE(starts());
-    desktop.type(keys);
+    desktop.type(game.keys);
     ASSERT_TRUE(shows_prompt());
 
-    Picture picture = desktop.window();
-    EXPECT_TRUE(picture.matches(Picture().add_knight({450, 20}, colour), {450, 20, 464, 45}));
-    picture.fill({250, 304, 250, 319}, Colour::black).fill({350, 304, 350, 319}, Colour::black);
-    EXPECT_EQ(picture.inked_cells(20), ink_of(banner, 35));
+    // A dash may have stopped behind the knight, so only the figure's own pixels count.
+    EXPECT_TRUE(shows([&](const Picture& picture) {
+      return Picture(picture).add_knight({450, 20}, game.colour) == picture;
+    }));
+    EXPECT_TRUE(shows([&](Picture picture) {
+      picture.fill({250, 304, 250, 319}, Colour::black).fill({350, 304, 350, 319}, Colour::black);
+      return picture.inked_cells(20) == ink_of(game.banner, 35);
+    }));
     desktop.type("space");
     EXPECT_EQ(program->exit_code(), 0);
   }
