@@ -50,6 +50,7 @@ WindowRequest Input::handle_press(const Press& press, MessageBox* box) {
       box->press_key(*press.key);
     }
   } else if (press.command == Command::pause || flags.pause_flags != 0) {
+    keyboard_.stop_repeat();  // any key releases a pause, and does no more however long it is held
     flags.toggle_pause();
   } else if (press.key) {
     shared_.key_buffer.add(*press.key);

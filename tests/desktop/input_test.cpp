@@ -173,9 +173,9 @@ TEST_F(Input, PauseLastsUntilAKeyWhichOnlyReleasesIt) {
     press(modifier);
     EXPECT_TRUE(paused()) << modifier;
   }
-  press(SDLK_5, 0, '5');
+  down(SDLK_5, 0, '5');
   EXPECT_FALSE(paused());
-  EXPECT_EQ(platform.poll_key(), "");
+  EXPECT_EQ(keys_in_next(1000), "");
 
   press(SDLK_PAUSE);
   press(SDLK_PAUSE);
