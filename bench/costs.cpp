@@ -33,7 +33,7 @@ struct Scene : platform::Host {
   void longest_walk() {
     state.knight_x[10] = 600;
     state.knight_y[10] = 210;
-    game.frame.call(game::green_move.front().return_point);
+    game.frame.push_return_point(game::green_move.front().return_point);
     walk_to_cell(game, game::green_move.front().walk);
   }
 

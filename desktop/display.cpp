@@ -9,6 +9,7 @@ namespace desktop {
 void Display::run_until_stopped() {
   platform::Flags& flags = shared_.flags;
   for (bool presenting = true; !flags.stop_request; presenting = !presenting) {
+    // A pass of 16 ms, so that each of the two jobs comes round about 30 times a second.
     SDL_Delay(15);
     SDL_Delay(1);
     if (presenting) {

@@ -43,7 +43,7 @@ ExitCode run_in_window(Routine routine) {
 
   const Thread game_thread(shared.flags, [&] { run_game_thread(routine, platform); });
   const Thread timer_thread(shared.flags, [&] { run_timer_thread(shared.flags); });
-  Display display_thread(shared, host, window);
+  Display display_thread(shared, host, window);  // this very thread
   display_thread.run_until_stopped();
   wait_until_done(shared.flags);
   return platform.had_critical_error() ? ExitCode::failure : ExitCode::success;

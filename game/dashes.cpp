@@ -34,6 +34,7 @@ void paint(Game& game, Step step, const Dash& dash, Colour colour) {
   game.frame.draw_box(step, corner, corner + to_far_corner, colour);
 }
 
+// Takes the next three of the steps.
 void advance(Game& game, StepRun& steps, const Dash& dash) {
   Frame& frame = game.frame;
   float& x = game.state.*dash.x;

@@ -17,11 +17,12 @@ using platform::Colour;
 using platform::Point;
 using platform::Step;
 
-// Consecutive steps, handed out in order from the first one on.
+// Consecutive steps, handed out in order from the first one on. The close of a counted loop has a
+// number too, though no check, which is why the tables of steps skip one after each loop.
 struct StepRun {
-  Step first;
+  Step upcoming;
 
-  constexpr Step next() { return first++; }
+  constexpr Step next() { return upcoming++; }
 };
 
 class Frame {
@@ -101,7 +102,8 @@ class Frame {
     }
   }
 
-  void call(ReturnPoint point) { return_stack_.push(point); }
+  // The first half of a call: the caller then enters the subroutine.
+  void push_return_point(ReturnPoint point) { return_stack_.push(point); }
 
   // Where the latest call is to go on. Without a call it reports an error and gives nothing, and
   // control then falls through to the next step.

@@ -43,7 +43,7 @@ const Move& move_at(ReturnPoint point) {
 // Gives the move that the return stack leads back to. Should a return find the stack empty, control
 // falls through in step order: into each later walk, and after the last into RED's victory.
 const Move& call_walk(Game& game, const Move& caller) {
-  game.frame.call(caller.return_point);
+  game.frame.push_return_point(caller.return_point);
   for (ReturnPoint next = caller.return_point; next <= green_move.back().return_point; ++next) {
     if (const std::optional<ReturnPoint> point = walk_to_cell(game, move_at(next).walk)) {
       return move_at(*point);
@@ -63,6 +63,7 @@ void try_moves(Game& game, const Moves& moves, std::string_view key) {
     if (frame.takes(move.step,
                     strings_equal(key, move.key) & strings_equal(frame.read(board, index), ""))) {
       frame.store(move.step, board, index, move.walk.side.name);
+      // Play goes on after whichever move the return point names: in a sound game, this one.
       const Move& caller = call_walk(game, move);
       frame.label(caller.step);
       cell = caller.walk.cell;

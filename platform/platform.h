@@ -12,7 +12,7 @@
 
 namespace platform {
 
-// The number by which the error dialog names a place in the game.
+// The fixed number of a place in the game, by which the error dialog names it.
 using Step = int;
 
 enum class LineForm { line, filled_box };
@@ -75,6 +75,7 @@ class Platform {
 
   bool had_critical_error() const { return had_critical_error_; }
   TextPosition text_cursor() const { return console_.cursor(); }
+  // Where the last line ended, or the last circle had its centre.
   Point graphics_cursor() const { return graphics_cursor_; }
 
  private:

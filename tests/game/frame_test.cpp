@@ -55,7 +55,7 @@ TEST_F(Frame, CountedLoopIsCheckedAtEachPassAndEndsPastItsLimit) {
 
 TEST_F(Frame, ReturnStackKeepsItsEntriesAsItGrows) {
   for (game::ReturnPoint point = 1; point <= 40000; ++point) {
-    frame.call(point);
+    frame.push_return_point(point);
   }
   for (game::ReturnPoint point = 40000; point >= 1; --point) {
     ASSERT_EQ(frame.return_from(204), point);
@@ -66,7 +66,7 @@ TEST_F(Frame, ReturnStackKeepsItsEntriesAsItGrows) {
 TEST_F(Frame, ReturnGoesWhereTheStackSays) {
   after_check = [&](Step step) {
     if (step == 174) {
-      frame.call(7);
+      frame.push_return_point(7);
     }
   };
   play("1");

@@ -72,7 +72,7 @@ TEST(Walk, KnightsLeaveFromTheFifthToTheFirst) {
   };
   for (const auto& claim : claims) {
     passes = 0;
-    run.game.frame.call(1);
+    run.game.frame.push_return_point(1);
     walk_to_cell(run.game, {claim.side, claim.cell, 1});
     const auto knight = static_cast<std::size_t>(claim.knight);
     EXPECT_EQ(run.state.walker, claim.knight);
