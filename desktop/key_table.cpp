@@ -137,13 +137,11 @@ std::optional<Key> with_ctrl(SDLKey symbol) {
 
 std::optional<Key> key_of(const SDL_keysym& key) {
   const bool shift = (key.mod & KMOD_SHIFT) != 0;
-  if ((key.mod & KMOD_NUM) != 0 && !shift && !holds_ctrl(key) && !holds_alt(key)) {
-    if (is_keypad_digit(key.sym)) {
-      return character('0' + key.sym - SDLK_KP0);
-    }
-    if (key.sym == SDLK_KP_PERIOD) {
-      return character('.');
-    }
+  // The character tells that Num Lock is on. KMOD_NUM cannot be trusted: it ends up inverted when
+  // Num Lock is pressed just as the window gets the focus or the pointer.
+  const bool follows_num_lock = is_keypad_digit(key.sym) || key.sym == SDLK_KP_PERIOD;
+  if (follows_num_lock && key.unicode != 0 && !shift && !holds_ctrl(key) && !holds_alt(key)) {
+    return from_unicode(key.unicode);
   }
   if (key.sym == SDLK_TAB && shift) {
     return shift_tab_key;

@@ -93,6 +93,8 @@ TEST_F(Input, KeyPressesBecomeTheGamesKeys) {
 
       {SDLK_KP7, num, {'7'}, "7"},
       {SDLK_KP7, 0, {0}, scan(71)},
+      {SDLK_KP7, 0, {'7'}, "7"},  // SDL has lost track of Num Lock
+      {SDLK_KP7, num, {0}, scan(71)},
       {SDLK_KP5, 0, {0}, scan(76)},
       {SDLK_KP7, num | shift, {0}, scan(71)},
       {SDLK_KP7, num | ctrl, {31, 0}, scan(71)},
