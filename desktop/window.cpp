@@ -1,12 +1,9 @@
 #include "window.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 
 #include "failure.h"
 #include "icon.h"
@@ -24,23 +21,17 @@ bool user_rules_out(const char* driver) {
 }
 
 // Left to itself and without a display, SDL settles for text art in the terminal, or for no picture
-// at all. So only drivers with a window are tried.
+// at all. So X11 is the one driver, and whoever asks for Wayland is served through Xwayland.
+// There can be no second try: after a failed SDL_Init, sdl12-compat reports the next as a success
+// without starting the video, and the window that it opens later gets no characters with its keys.
 void start_video() {
-  std::array drivers{"x11", "wayland"};
-  const std::span allowed(drivers.begin(),
-                          std::remove_if(drivers.begin(), drivers.end(), user_rules_out));
-  std::array<char, 256> reason{"The chosen video driver has no window"};
-  for (const char* driver : allowed) {
-    setenv(driver_variable, driver, 1);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) == 0) {
-      return;
-    }
-    if (driver == allowed.front()) {
-      std::snprintf(reason.data(), reason.size(), "%s", SDL_GetError());
-    }
-    SDL_Quit();
+  if (user_rules_out("x11") && user_rules_out("wayland")) {
+    fail_without_window("The chosen video driver has no window");
   }
-  fail_without_window(reason.data());
+  setenv(driver_variable, "x11", 1);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_NOPARACHUTE) != 0) {
+    fail_without_window(SDL_GetError());
+  }
 }
 
 }  // namespace

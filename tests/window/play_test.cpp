@@ -58,6 +58,13 @@ TEST_P(Play, OpensItsWindowOnTheChosenBuildOfSdl) {
             GetParam() == Sdl::compat);
 }
 
+TEST_P(Play, TakesKeysThroughX11WhereWaylandIsAskedFor) {
+  environment.emplace_back("SDL_VIDEODRIVER=wayland");
+  ASSERT_TRUE(starts());
+  desktop.type("5");
+  EXPECT_TRUE(shows_board("....R...."));
+}
+
 TEST_P(Play, EitherSideWinsAndAKeyAtThePromptEndsTheProgram) {
   const struct {
     const char* keys;
