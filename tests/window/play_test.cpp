@@ -45,7 +45,7 @@ class Play : public WindowTest {
   long files_in_folder() const { return std::distance(fs::directory_iterator(folder), {}); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, Play, both_builds);
+INSTANTIATE_TEST_SUITE_P(, Play, sdl_builds);
 
 TEST_P(Play, OpensItsWindowOnTheChosenBuildOfSdl) {
   environment.emplace_back("SDL_VIDEODRIVER=X11");  // SDL takes the name in either case

@@ -32,7 +32,7 @@ class Trouble : public WindowTest {
   using Action = std::function<void()>;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Trouble, both_builds);
+INSTANTIATE_TEST_SUITE_P(, Trouble, sdl_builds);
 
 TEST_P(Trouble, YesGoesOnWithThePageAndTheKeysUntouched) {
   for (const Action& answer : {Action([&] { desktop.type("5 y"); }), Action([&] {

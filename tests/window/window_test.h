@@ -15,7 +15,8 @@ namespace tests {
 
 enum class Sdl { classic, compat };
 
-inline const auto both_builds = testing::Values(Sdl::classic, Sdl::compat);
+// Those that this machine has.
+inline const auto sdl_builds = testing::Values(SDL_BUILDS);
 
 std::ostream& operator<<(std::ostream& out, Sdl build);
 
