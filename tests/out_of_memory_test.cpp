@@ -14,12 +14,22 @@ int allocations_left = INT_MAX;
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Both forms, since the operator delete below frees what either gives. A sanitizer would otherwise
+// put in its own for this one.
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   if (allocations_left == 0) {
-    throw std::bad_alloc();
+    return nullptr;
   }
   --allocations_left;
   return std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+  void* const memory = operator new(size, std::nothrow);
+  if (memory == nullptr) {
+    throw std::bad_alloc();
+  }
+  return memory;
 }
 
 // Not inlined, or the compiler would see free meet new, and warn.
