@@ -24,8 +24,16 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
   return pointers;
 }
 
+[[noreturn]] void give_up(const std::string& file) {
+  std::perror(file.c_str());
+  _exit(127);
+}
+
 [[noreturn]] void become(Launch launch) {
   const int output = open(launch.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (output < 0) {
+    give_up(launch.output);
+  }
   dup2(output, STDOUT_FILENO);
   dup2(output, STDERR_FILENO);
   constexpr uid_t nobody = 65534;
@@ -34,8 +42,7 @@ std::vector<char*> pointers_to(std::vector<std::string>& texts) {
     execvpe(launch.command.front().c_str(), pointers_to(launch.command).data(),
             pointers_to(launch.environment).data());
   }
-  std::perror(launch.command.front().c_str());
-  _exit(127);
+  give_up(launch.command.front());
 }
 
 }  // namespace
