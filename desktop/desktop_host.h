@@ -19,6 +19,7 @@ class DesktopHost final : public platform::Host {
 
   // For the display thread. The box's texts live on the game thread's stack, so it must not be
   // drawn once stop_request is set.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access): `ask` fills the box before it opens it.
   MessageBox* open_box() { return box_open_ ? &*box_ : nullptr; }
   void close_box() { box_open_ = false; }
 

@@ -38,7 +38,7 @@ OutputFile::OutputFile(std::FILE* stream, const char* name) : stream_(stream), n
 
 OutputFile::~OutputFile() {
   std::fflush(stream_);
-  struct stat file {};
+  struct stat file{};
   if (redirected_ && stat(name_, &file) == 0 && file.st_size == 0) {
     unlink(name_);
   }

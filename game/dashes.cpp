@@ -10,8 +10,8 @@ namespace {
 
 struct Dash {
   const Side& side;
-  float State::*x;
-  float State::*y;
+  float State::* x;
+  float State::* y;
   float start;
   float finish;
 };

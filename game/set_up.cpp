@@ -12,7 +12,7 @@ namespace {
 struct HomePositions {
   Step step;
   const Side& side;
-  Table<float> State::*table;
+  Table<float> State::* table;
   PerKnight values;
 };
 

@@ -10,7 +10,7 @@
 namespace game {
 
 struct Turn {
-  std::string State::*key;
+  std::string State::* key;
   const Moves& moves;
   struct {
     Step pass;

@@ -1,8 +1,10 @@
 # shellcheck shell=bash
 # The Debian packages that the scripts need, and how to get those that are missing.
 
-# shellcheck disable=SC2034  # read by the scripts that source this file
 game_packages=(cmake g++ libsdl1.2-dev ninja-build pkgconf)
+# shellcheck disable=SC2034  # read by the scripts that source this file
+test_packages=("${game_packages[@]}" libbenchmark-dev libgmock-dev libgtest-dev libsdl1.2-compat
+  libx11-dev libxtst-dev openbox xvfb)
 
 install_missing() {
   if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then

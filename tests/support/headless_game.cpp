@@ -1,6 +1,7 @@
 #include "headless_game.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <sstream>
 
@@ -36,10 +37,10 @@ Steps HeadlessGame::steps_between(Step from, Step to) const {
 }
 
 std::string HeadlessGame::board() const {
+  const std::map<std::string, char> mark_of{{"", '.'}, {"RED", 'R'}, {"GREEN", 'G'}};
   std::string marks;
   for (std::size_t cell = 1; cell <= 9; ++cell) {
-    const std::string& owner = state.board.at(cell);
-    marks += owner == "RED" ? 'R' : owner == "GREEN" ? 'G' : owner.empty() ? '.' : '?';
+    marks += mark_of.at(state.board.at(cell));
   }
   return marks;
 }

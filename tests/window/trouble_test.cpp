@@ -35,9 +35,8 @@ class Trouble : public WindowTest {
 INSTANTIATE_TEST_SUITE_P(, Trouble, sdl_builds);
 
 TEST_P(Trouble, YesGoesOnWithThePageAndTheKeysUntouched) {
-  for (const Action& answer : {Action([&] { desktop.type("5 y"); }), Action([&] {
-                                 desktop.click({272, 284});
-                               })}) {
+  for (const Action& answer :
+       {Action([&] { desktop.type("5 y"); }), Action([&] { desktop.click({272, 284}); })}) {
     start(TROUBLE, "error");
     ASSERT_TRUE(shows_box());
     answer();
@@ -53,18 +52,10 @@ TEST_P(Trouble, OtherAnswersEndTheProgramAndOnlyACriticalErrorIsAFailure) {
     const char* error_text;
   } cases[]{
       {"error", [&] { desktop.type("Tab Return"); }, 0, ""},
-      {"error",
-       [&] {
-         desktop.click({368, 284});
-       },
-       0, ""},
+      {"error", [&] { desktop.click({368, 284}); }, 0, ""},
       {"error", [&] { desktop.close_window(); }, 0, ""},
       {"critical", [&] { desktop.type("Return"); }, 1, ""},
-      {"critical",
-       [&] {
-         desktop.click({320, 228});
-       },
-       1, ""},
+      {"critical", [&] { desktop.click({320, 228}); }, 1, ""},
       {"critical", [&] { desktop.close_window(); }, 1, "Critical Error #4: Out of memory\n"},
   };
   for (const auto& [trouble, answer, exit_code, error_text] : cases) {
